@@ -1,35 +1,87 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running Quarnix need, where missing.
-# With --tests, also what the tests need: GoogleTest, clang-format, and a private X server
-# with a window manager and the tools that type and own the clipboard there.
+# With --tests, also what the tests need: GoogleTest, clang-format, a private X server with a
+# window manager and the tools that type and own the clipboard there, and the font families
+# the layout tests measure with.
+# apt's own output goes to a log file (--log FILE, else a new file under /tmp); the terminal
+# gets one line per step, and the log's tail when the install fails.
 set -euo pipefail
+
+usage="usage: tools/install-deps.sh [--tests] [--log FILE]"
+tests=false
+log=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --tests) tests=true ;;
+        --log)
+            [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+            log="$2"
+            shift
+            ;;
+        -h | --help) echo "$usage"; exit 0 ;;
+        *) echo "$usage" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     fonts-liberation
 )
-if [ "${1:-}" = "--tests" ]; then
+if $tests; then
     packages+=(
         libgtest-dev googletest
         clang-format
         xvfb openbox x11-utils xdotool xclip
+        fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
     )
 fi
 
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing+=("$p")
+        # fonts-liberation is in both lists; ask for it once.
+        [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
     fi
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
+echo "Missing Debian packages: ${missing[*]}"
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        # Without sudo only root can install; say exactly what to run rather than fail on it.
+        {
+            echo "Installing them needs root, and there is no sudo here. As root, run:"
+            echo "    apt-get update && apt-get install ${missing[*]}"
+            echo "then run this command again."
+        } >&2
+        exit 1
     fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    as_root=(sudo)
 fi
+
+if [ -z "$log" ]; then
+    log="$(mktemp --tmpdir quarnix-install.XXXXXX)"
+fi
+mkdir -p "$(dirname "$log")"
+# An absolute path, so that the messages point at it from wherever the reader stands.
+log="$(cd "$(dirname "$log")" && pwd)/${log##*/}"
+: >"$log"
+
+echo "Installing them with apt-get (log: $log) ..."
+# env, because sudo drops DEBIAN_FRONTEND from the caller's environment.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o Dpkg::Use-Pty=0)
+status=0
+{ "${apt[@]}" update && "${apt[@]}" install -y "${missing[@]}"; } >>"$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+    {
+        echo "Installing the packages failed (apt-get exit code $status). The end of $log:"
+        tail -n 30 "$log"
+        echo "The whole output is in $log"
+    } >&2
+    exit "$status"
+fi
+echo "Installed."
