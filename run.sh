@@ -14,17 +14,58 @@ if [ $# -gt 0 ]; then
     exit 2
 fi
 
-# Without a display Qt aborts only after the whole install and build; say so up front. A
-# platform chosen through QT_QPA_PLATFORM (offscreen, vnc, eglfs ...) needs none.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Quarnix is a desktop program and needs a graphical desktop: neither DISPLAY nor" \
-        "WAYLAND_DISPLAY is set. Start ./run.sh from a terminal in a desktop session." >&2
+# Without a display the program can only say so, and only after the whole install and build;
+# say it up front, in the program's own words. A platform chosen through QT_QPA_PLATFORM
+# (offscreen, vnc, eglfs ...) needs none.
+#
+# A local X display answers where its server's socket is, in /tmp/.X11-unix or under that name
+# in Linux's abstract namespace; one over TCP (ssh's forwarding) where its port takes a
+# connection. A remote host's is left to the program, which asks without a long wait here.
+x_server_answers() {
+    local host="${DISPLAY%:*}" number="${DISPLAY##*:}"
+    number="${number%%.*}"
+    [[ "$number" =~ ^[0-9]+$ ]] || return 1
+    case "$host" in
+        "" | unix)
+            [ -S "/tmp/.X11-unix/X$number" ] ||
+                grep -q " @/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null
+            ;;
+        localhost | 127.0.0.1) (: <>"/dev/tcp/$host/$((6000 + number))") 2>/dev/null ;;
+        *) return 0 ;;
+    esac
+}
+# A Wayland compositor answers where libwayland looks for its socket.
+wayland_answers() {
+    case "$WAYLAND_DISPLAY" in
+        /*) [ -S "$WAYLAND_DISPLAY" ] ;;
+        *) [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] ;;
+    esac
+}
+if [ -z "${QT_QPA_PLATFORM:-}" ] &&
+    ! { [ -n "${DISPLAY:-}" ] && x_server_answers; } &&
+    ! { [ -n "${WAYLAND_DISPLAY:-}" ] && wayland_answers; }; then
+    x="DISPLAY is not set"
+    [ -z "${DISPLAY:-}" ] || x="no X server answers at DISPLAY=$DISPLAY"
+    wayland="WAYLAND_DISPLAY is not set"
+    [ -z "${WAYLAND_DISPLAY:-}" ] || wayland="no Wayland compositor answers at WAYLAND_DISPLAY=$WAYLAND_DISPLAY"
+    echo "Quarnix needs a graphical desktop and can open none: $x, and $wayland." \
+        "Start it from a terminal in a desktop session." >&2
     exit 1
 fi
 
 tools/install-deps.sh --log build-run/install.log
-cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DQUARNIX_TESTS=OFF >/dev/null
-cmake --build build-run -j"$(nproc)" --target quarnix
+# The build speaks only when it fails; a start with everything built shows only the program.
+mkdir -p build-run
+log=build-run/build.log
+[ -x build-run/quarnix ] || echo "Building Quarnix in build-run/ (log: $log) ..."
+if ! { cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DQUARNIX_TESTS=OFF &&
+    cmake --build build-run -j"$(nproc)" --target quarnix; } >"$log" 2>&1; then
+    {
+        echo "Building Quarnix failed. The end of $log:"
+        tail -n 30 "$log"
+    } >&2
+    exit 1
+fi
 
 . tools/runtime-dir.sh
 exec build-run/quarnix
