@@ -81,10 +81,10 @@ const CreatorDesc kItemCreator = {
     .generateHeight = 405,
 };
 
-// Captions and model names do not always match ("Cartel Cruiser" is #COLUMB): the token is
-// never derived from the caption.
+// The token is the game's model name, which need not match the caption ("Cartel Cruiser" is
+// #COLUMB, "Ambulance" #AMBULAN): it is never derived from the caption.
 const Vehicle kVehicles[] = {
-    {"Ambulance", "#AMBULANCE"},
+    {"Ambulance", "#AMBULAN"},
     {"Banshee", "#BANSHEE"},
     {"Barracks OL", "#BARRACKS"},
     {"BF Injection", "#BFINJECT"},

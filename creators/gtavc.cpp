@@ -14,7 +14,8 @@ const Game kGame = {
     .name = "GTA VC", .picker = "frmgtavccodepick", .backToPicker = "cmdgtavccodepickback"};
 
 // Blanks count: the weapon creator's plain pickups end in "at" and two blanks, the items' in
-// "at" and one, and "Mac" really is "#UZI 10".
+// "at" and one. The token is the game's model name, which need not be the caption's: the game
+// calls the Mac-10 INGRAMSL and the "Kruger" RUGER.
 const PickupRow kWeapons[] = {
     {"Bat", Line::Pickup, " = create_pickup #BAT type  15 at  "},
     {"Brass Knuckles", Line::Pickup, " = create_pickup #BRASSKNUCKLE type  15 at  "},
@@ -31,7 +32,7 @@ const PickupRow kWeapons[] = {
     {"Knife", Line::Pickup, " = create_pickup #KNIFECUR type  2 at  "},
     {"Kruger", Line::WeaponPickup, " = create_weapon_pickup #RUGER  15 ammo  "},
     {"M60", Line::WeaponPickup, " = create_weapon_pickup #M60  15 ammo  "},
-    {"Mac", Line::WeaponPickup, " = create_weapon_pickup #UZI 10  15 ammo  "},
+    {"Mac", Line::WeaponPickup, " = create_weapon_pickup #INGRAMSL  15 ammo  "},
     {"Machete", Line::Pickup, " = create_pickup #MACHETE type  2 at  "},
     {"Mini Gun", Line::WeaponPickup, " = create_weapon_pickup #MINIGUN  15 ammo  "},
     {"Molotov Cocktails", Line::WeaponPickup, " = create_weapon_pickup #MOLOTOV  15 ammo  "},
@@ -47,7 +48,7 @@ const PickupRow kWeapons[] = {
     {"Stubby Shotgun", Line::WeaponPickup, " = create_weapon_pickup #BUDDYSHOT  15 ammo  "},
     {"Tear Gas", Line::WeaponPickup, " = create_weapon_pickup #TEARGAS  15 ammo  "},
     {"Tec-9", Line::WeaponPickup, " = create_weapon_pickup #TEC9  15 ammo  "},
-    {"Uzi", Line::WeaponPickup, " = create_weapon_pickup #INGRAMSL  15 ammo  "},
+    {"Uzi", Line::WeaponPickup, " = create_weapon_pickup #UZI  15 ammo  "},
 };
 
 const PickupRow kItems[] = {
@@ -91,8 +92,9 @@ const CreatorDesc kItemCreator = {
 };
 
 // The captions are shown exactly as stored, trailing and inner blanks included; they never
-// reach the output. Several do not match their model ("FBI  Rancher" is #FBICAR, "Under
-// Cover Cheetah" #VCNMAV), so the token is never derived from the caption.
+// reach the output. The token is the game's model name, which need not match the caption
+// ("Under Cover Cheetah" is #VICECHEE, "FBI Washinton " #FBICAR), so it is never derived from
+// the caption.
 const Vehicle kVehicles[] = {
     {"Admiral", "#ADMIRAL"},
     {"Ambulance", "#AMBULAN"},
@@ -122,8 +124,8 @@ const Vehicle kVehicles[] = {
     {"Enforcer", "#ENFORCER"},
     {"Esperanto", "#ESPERANT"},
     {"Faggio ", "#FAGGIO"},
-    {"FBI  Rancher", "#FBICAR"},
-    {"FBI Washinton ", "#FBIRANCH"},
+    {"FBI  Rancher", "#FBIRANCH"},
+    {"FBI Washinton ", "#FBICAR"},
     {"Firetruck ", "#FIRETRUK"},
     {"Flatbed", "#FLATBED"},
     {"Freeway ", "#FREEWAY"},
@@ -151,7 +153,7 @@ const Vehicle kVehicles[] = {
     {"Oceanic ", "#OCEANIC"},
     {"Packer", "#PACKER"},
     {"Patriot", "#PATRIOT"},
-    {"PCJ 600 ", "#PCJ"},
+    {"PCJ 600 ", "#PCJ600"},
     {"Perennial ", "#PEREN"},
     {"Pheonix", "#PHEONIX"},
     {"Pizza Boy", "#PIZZABOY"},
@@ -185,8 +187,8 @@ const Vehicle kVehicles[] = {
     {"Taxi ", "#TAXI"},
     {"Trashmaster ", "#TRASH"},
     {"Tropic ", "#TROPIC"},
-    {"Under Cover Cheetah", "#VCNMAV"},
-    {"VCN Maverick", "#VICECHEE"},
+    {"Under Cover Cheetah", "#VICECHEE"},
+    {"VCN Maverick", "#VCNMAV"},
     {"Virgo", "#VIRGO"},
     {"Voodoo", "#VOODOO"},
     {"Walton", "#WALTON"},

@@ -91,7 +91,7 @@ TEST_F(GtaVcPickups, EveryWeaponEntryWritesItsLine) {
         {"Knife", "0213:·$pk·=·create_pickup·#KNIFECUR·type··2·at··X1·Y2·Z3"},
         {"Kruger", "032B:·$pk·=·create_weapon_pickup·#RUGER··15·ammo··250·at·X1·Y2·Z3"},
         {"M60", "032B:·$pk·=·create_weapon_pickup·#M60··15·ammo··250·at·X1·Y2·Z3"},
-        {"Mac", "032B:·$pk·=·create_weapon_pickup·#UZI·10··15·ammo··250·at·X1·Y2·Z3"},
+        {"Mac", "032B:·$pk·=·create_weapon_pickup·#INGRAMSL··15·ammo··250·at·X1·Y2·Z3"},
         {"Machete", "0213:·$pk·=·create_pickup·#MACHETE·type··2·at··X1·Y2·Z3"},
         {"Mini Gun", "032B:·$pk·=·create_weapon_pickup·#MINIGUN··15·ammo··250·at·X1·Y2·Z3"},
         {"Molotov Cocktails",
@@ -108,7 +108,7 @@ TEST_F(GtaVcPickups, EveryWeaponEntryWritesItsLine) {
         {"Stubby Shotgun", "032B:·$pk·=·create_weapon_pickup·#BUDDYSHOT··15·ammo··250·at·X1·Y2·Z3"},
         {"Tear Gas", "032B:·$pk·=·create_weapon_pickup·#TEARGAS··15·ammo··250·at·X1·Y2·Z3"},
         {"Tec-9", "032B:·$pk·=·create_weapon_pickup·#TEC9··15·ammo··250·at·X1·Y2·Z3"},
-        {"Uzi", "032B:·$pk·=·create_weapon_pickup·#INGRAMSL··15·ammo··250·at·X1·Y2·Z3"},
+        {"Uzi", "032B:·$pk·=·create_weapon_pickup·#UZI··15·ammo··250·at·X1·Y2·Z3"},
     };
     const std::vector<std::string> items = listItems("frmgtavcweapon", "lstgtavcweapon");
     ASSERT_EQ(items.size(), std::size(table));
@@ -163,7 +163,7 @@ TEST_F(GtaVcPickups, EmptyBoxesLeaveOnlyTheFixedTexts) {
 TEST_F(GtaVcPickups, TypedValuesGoInVerbatim) {
     // Blanks, letters and a "$" of the user's own are kept; nothing is trimmed or checked.
     EXPECT_EQ(generateWeapon("Uzi", "$my gun", " lots ", "1,5", "abc", "-0"),
-              spaced("032B:·$$my·gun·=·create_weapon_pickup·#INGRAMSL··15·ammo···lots··at·1,5·"
+              spaced("032B:·$$my·gun·=·create_weapon_pickup·#UZI··15·ammo···lots··at·1,5·"
                      "abc·-0"));
     app.forms.Unload("frmgtavcweaponfinished");
     // A code name outside ASCII comes out as it was typed.

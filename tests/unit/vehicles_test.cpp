@@ -119,7 +119,7 @@ TEST(Gta3Vehicle, WritesTheCommandPairWithTheTokenOfTheChosenEntry) {
 TEST(Gta3Vehicle, EmptyBoxesLeaveOnlyTheFixedTexts) {
     MemoryApp app;
     EXPECT_EQ(generate(app, kGta3, "Ambulance", {}),
-              spaced("014B:·$·=·init_parked_car_generator·#AMBULANCE·-1·-1··0·alarm··door_lock····"
+              spaced("014B:·$·=·init_parked_car_generator·#AMBULAN·-1·-1··0·alarm··door_lock····"
                      "0··10000·at·····angle··<CRLF>"
                      "014C:·set_parked_car_generator·$·cars_to_generate_to··101"));
 }
@@ -137,7 +137,7 @@ TEST(GtaVcVehicle, WritesTheCommandPairWithTheDoorLockBoxInItsPlace) {
     MemoryApp app;
     EXPECT_EQ(
         generate(app, kGtaVc, "FBI  Rancher", {"fbi", "0", "100", "-100", "250.5", "10", "90"}),
-        spaced("014B:·$fbi·=·init_parked_car_generator·#FBICAR·-1·-1··0·alarm··0·"
+        spaced("014B:·$fbi·=·init_parked_car_generator·#FBIRANCH·-1·-1··0·alarm··0·"
                "door_lock··100··0··10000·at··-100·250.5·10·angle··90<CRLF>"
                "014C:·set_parked_car_generator·$fbi·cars_to_generate_to··101"));
 }
@@ -163,13 +163,13 @@ TEST(VehicleGenerate, NothingSelectedOpensAnEmptyResultAndClosesTheCreator) {
 // of one at the end are checked for each entry.
 TEST(Gta3Vehicle, EveryEntryWritesItsOwnToken) {
     const std::vector<std::string> tokens = {
-        "#AMBULANCE", "#BANSHEE",  "#BARRACKS", "#BFINJECT", "#BLISTA",   "#BOBCAT",   "#BORGNINE",
-        "#BUS",       "#CABBIE",   "#COLUMB",   "#CHEETAH",  "#COACH",    "#DIABLOS",  "#DODO",
-        "#ENFORCER",  "#ESPERANT", "#FBICAR",   "#FIRETRUK", "#FLATBED",  "#HOODS",    "#IDAHO",
-        "#INFERNUS",  "#KURUMA",   "#LANDSTAL", "#LINERUN",  "#MAFIA",    "#MANANA",   "#MOONBEAM",
-        "#MRWHOOP",   "#MRWONGS",  "#MULE",     "#PANLANT",  "#PATRIOT",  "#PEREN",    "#POLICE",
-        "#PONY",      "#RHINO",    "#RUMPO",    "#SECURICA", "#SENTINEL", "#STALLION", "#STINGER",
-        "#STRETCH",   "#TAXI",     "#TOYZ",     "#TRASH",    "#BELLYUP",  "#YAKUZA",   "#YANKEE",
+        "#AMBULAN",  "#BANSHEE",  "#BARRACKS", "#BFINJECT", "#BLISTA",   "#BOBCAT",   "#BORGNINE",
+        "#BUS",      "#CABBIE",   "#COLUMB",   "#CHEETAH",  "#COACH",    "#DIABLOS",  "#DODO",
+        "#ENFORCER", "#ESPERANT", "#FBICAR",   "#FIRETRUK", "#FLATBED",  "#HOODS",    "#IDAHO",
+        "#INFERNUS", "#KURUMA",   "#LANDSTAL", "#LINERUN",  "#MAFIA",    "#MANANA",   "#MOONBEAM",
+        "#MRWHOOP",  "#MRWONGS",  "#MULE",     "#PANLANT",  "#PATRIOT",  "#PEREN",    "#POLICE",
+        "#PONY",     "#RHINO",    "#RUMPO",    "#SECURICA", "#SENTINEL", "#STALLION", "#STINGER",
+        "#STRETCH",  "#TAXI",     "#TOYZ",     "#TRASH",    "#BELLYUP",  "#YAKUZA",   "#YANKEE",
         "#YARDIE"};
     ASSERT_EQ(tokens.size(), 50u);
     const std::string pattern = spaced(
@@ -193,16 +193,16 @@ TEST(GtaVcVehicle, EveryEntryWritesItsOwnToken) {
         "#BFINJECT", "#BLISTAC",  "#BLOODRA",  "#BLOODRB",  "#BOBCAT",   "#BOXVILLE", "#BURRITO",
         "#BUS",      "#CABBIE",   "#CADDY",    "#CHEETAH",  "#COACH",    "#COASTG",   "#COMET",
         "#CUBAN",    "#JETMAX",   "#DELUXO",   "#DINGHY",   "#ENFORCER", "#ESPERANT", "#FAGGIO",
-        "#FBICAR",   "#FBIRANCH", "#FIRETRUK", "#FLATBED",  "#FREEWAY",  "#GANGBUR",  "#GLENDALE",
+        "#FBIRANCH", "#FBICAR",   "#FIRETRUK", "#FLATBED",  "#FREEWAY",  "#GANGBUR",  "#GLENDALE",
         "#GREENWOO", "#HERMES",   "#HOTRING",  "#HOTRINA",  "#HOTRINB",  "#HUNTER",   "#IDAHO",
         "#INFERNUS", "#KAUFMAN",  "#LANDSTAL", "#LINERUN",  "#LOVEFIST", "#MANANA",   "#MARQUIS",
         "#MAVERICK", "#MESA",     "#MOONBEAM", "#MRWHOOP",  "#MULE",     "#OCEANIC",  "#PACKER",
-        "#PATRIOT",  "#PCJ",      "#PEREN",    "#PHEONIX",  "#PIZZABOY", "#POLICE",   "#POLMAV",
+        "#PATRIOT",  "#PCJ600",   "#PEREN",    "#PHEONIX",  "#PIZZABOY", "#POLICE",   "#POLMAV",
         "#PONY",     "#PREDATOR", "#RANCHER",  "#REEFER",   "#REGINA",   "#RHINO",    "#RIO",
         "#ROMERO",   "#RUMPO",    "#SABRE",    "#SABRETUR", "#SANCHEZ",  "#SANDKING", "#SEASPAR",
         "#SECURICA", "#SENTINEL", "#SENTXS",   "#SKIMMER",  "#SPAND",    "#SPARROW",  "#SPEEDER",
         "#SQUALO",   "#STALLION", "#STINGER",  "#STRETCH",  "#TAXI",     "#TRASH",    "#TROPIC",
-        "#VCNMAV",   "#VICECHEE", "#VIRGO",    "#VOODOO",   "#WALTON",   "#WASHING",  "#YANKEE",
+        "#VICECHEE", "#VCNMAV",   "#VIRGO",    "#VOODOO",   "#WALTON",   "#WASHING",  "#YANKEE",
         "#ZEBRA"};
     ASSERT_EQ(tokens.size(), 99u);
     const std::string pattern = spaced(
