@@ -146,19 +146,31 @@ bool QtWindow::enabled(const std::string& control) const {
         return it->second->menuAction()->isEnabled();
     }
     if (auto it = actions_.find(control); it != actions_.end()) {
-        return it->second->isEnabled();
+        return !greyedItems_.contains(it->second);
     }
     // The control's own setting, whatever its frame's is.
     return !widget(control)->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void QtWindow::setEnabled(const std::string& control, bool enabled) {
+    // An item is greyed also while its menu title is, though it keeps its own setting:
+    // assistive tools read the items, not the title, and would offer them as available.
     if (auto it = menus_.find(control); it != menus_.end()) {
         it->second->menuAction()->setEnabled(enabled);
+        for (QAction* item : it->second->actions()) {
+            item->setEnabled(enabled && !greyedItems_.contains(item));
+        }
         return;
     }
     if (auto it = actions_.find(control); it != actions_.end()) {
-        it->second->setEnabled(enabled);
+        QAction* item = it->second;
+        if (enabled) {
+            greyedItems_.erase(item);
+        } else {
+            greyedItems_.insert(item);
+        }
+        const auto* menu = qobject_cast<const QMenu*>(item->parent());
+        item->setEnabled(enabled && (menu == nullptr || menu->menuAction()->isEnabled()));
         return;
     }
     QWidget* w = widget(control);

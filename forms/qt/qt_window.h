@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <set>
 #include <string>
 
 #include "forms/backend.h"
@@ -46,6 +47,7 @@ private:
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, QAction*> actions_;
+    std::set<const QAction*> greyedItems_;  // menu items greyed by their own setting
     bool shownOnce_ = false;
     QPointer<QWidget> focusBeforeGreying_;
     QPointer<QWidget> focusWhileGreyed_;

@@ -251,6 +251,32 @@ TEST(ShellGui, AGreyedMenuCannotBeUsedThroughAssistiveTechnologyEither) {
     EXPECT_TRUE(app.openedUrls.empty());
 }
 
+TEST(ShellGui, ItemsOfAGreyedMenuReadAsGreyedToAssistiveTechnology) {
+    QtApp app;
+    app.forms.Show("frmgtapick");
+    auto* menu = app.top("frmgtapick")->findChild<QMenu*>("mnuweb");
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(accessibleMenu, nullptr);
+    const auto greyedItems = [&] {
+        int greyed = 0;
+        for (int i = 0; i < accessibleMenu->childCount(); ++i) {
+            QAccessibleInterface* item = accessibleMenu->child(i);
+            greyed += item->role() == QAccessible::MenuItem && item->state().disabled ? 1 : 0;
+        }
+        return greyed;
+    };
+    app.forms["frmgtapick"].SetEnabled("mnugtaf", false);  // an item greyed on its own
+    EXPECT_EQ(greyedItems(), 1);
+    app.clickButton("frmgtapick", "cmdexit");
+    EXPECT_EQ(greyedItems(), 3);
+    // Each keeps its own setting.
+    EXPECT_TRUE(app.forms["frmgtapick"].Enabled("mnuvorlak"));
+    EXPECT_FALSE(app.forms["frmgtapick"].Enabled("mnugtaf"));
+    app.clickButton("frmgtagpexit", "cmdno");
+    EXPECT_EQ(greyedItems(), 1);
+}
+
 TEST(ShellGui, MenuShortcutsOpenTheirWindowsOverAGreyedMainWindow) {
     const std::vector<std::pair<Qt::Key, std::string>> shortcuts = {
         {Qt::Key_P, "frmaboutprogram"},
