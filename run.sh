@@ -18,33 +18,35 @@ fi
 # say it up front, in the program's own words. A platform chosen through QT_QPA_PLATFORM
 # (offscreen, vnc, eglfs ...) needs none.
 #
-# A local X display answers where its server's socket takes a connection, in /tmp/.X11-unix or
-# under that name in Linux's abstract namespace (a socket file alone may be what a killed server
-# left); one over TCP (ssh's forwarding) where its port takes a connection. A remote host's is
+# A display answers where its server's socket takes a connection: a socket file alone may be
+# what a killed server or compositor left. bash cannot open a Unix socket; perl is in every
+# Debian install. An "@" first names a socket in Linux's abstract namespace.
+socket_answers() {
+    perl -MSocket -e 'for my $path (@ARGV) {
+            socket(my $s, AF_UNIX, SOCK_STREAM, 0) or exit 1;
+            exit 0 if connect($s, pack_sockaddr_un($path =~ s/^@/\0/r));
+        }
+        exit 1' -- "$@" 2>/dev/null
+}
+# A local X display's socket is in /tmp/.X11-unix or under that name in the abstract namespace;
+# one over TCP (ssh's forwarding) answers where its port takes a connection. A remote host's is
 # left to the program, so that this script never waits on the network.
 x_server_answers() {
     local host="${DISPLAY%:*}" number="${DISPLAY##*:}"
     number="${number%%.*}"
     [[ "$number" =~ ^[0-9]+$ ]] || return 1
     case "$host" in
-        "" | unix)
-            # perl is in every Debian install; bash cannot open a Unix socket.
-            perl -MSocket -e 'my $name = "/tmp/.X11-unix/X$ARGV[0]";
-                for my $path ($name, "\0$name") {
-                    socket(my $s, AF_UNIX, SOCK_STREAM, 0) or exit 1;
-                    exit 0 if connect($s, pack_sockaddr_un($path));
-                }
-                exit 1' "$number" 2>/dev/null
-            ;;
+        "" | unix) socket_answers "/tmp/.X11-unix/X$number" "@/tmp/.X11-unix/X$number" ;;
         localhost | 127.0.0.1) (: <>"/dev/tcp/$host/$((6000 + number))") 2>/dev/null ;;
         *) return 0 ;;
     esac
 }
-# A Wayland compositor answers where libwayland looks for its socket.
+# A Wayland compositor's socket is where libwayland looks: an absolute WAYLAND_DISPLAY as it
+# stands, a plain name in XDG_RUNTIME_DIR.
 wayland_answers() {
     case "$WAYLAND_DISPLAY" in
-        /*) [ -S "$WAYLAND_DISPLAY" ] ;;
-        *) [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] ;;
+        /*) socket_answers "$WAYLAND_DISPLAY" ;;
+        *) [ -n "${XDG_RUNTIME_DIR:-}" ] && socket_answers "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ;;
     esac
 }
 if [ -z "${QT_QPA_PLATFORM:-}" ] &&

@@ -24,7 +24,8 @@ if [ -n "${2:-}" ] && rm -rf "$2" && mkdir -p -m 755 "$2" && "${as_user[@]}" tes
 else
     work="$(mktemp -d)"
 fi
-trap 'rm -rf "$work"' EXIT
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"
 
 # The fakes log each call to $FAKE_CALLS, one line each.
@@ -96,12 +97,23 @@ done
 # The scripts' temporary files go here, not into /tmp, and go with $work.
 mkdir -m 1777 "$work/tmp"
 
-# A Wayland desktop, as far as run.sh can see one: the compositor's socket.
+# A socket file that no process holds, as a killed X server or compositor leaves.
 make_socket() {
     perl -MSocket -e 'socket(my $s, AF_UNIX, SOCK_STREAM, 0) or die "$!\n";
         bind($s, pack_sockaddr_un($ARGV[0])) or die "$ARGV[0]: $!\n"' "$1"
+    chmod 777 "$1"
 }
-make_socket "$work/wayland-0"
+# A Wayland desktop, as far as run.sh can see one: a socket that takes connections. It gets its
+# name only once it listens.
+serve_socket() {
+    perl -MSocket -e 'socket(my $s, AF_UNIX, SOCK_STREAM, 0) or die "$!\n";
+        bind($s, pack_sockaddr_un("$ARGV[0].new")) && listen($s, 5) or die "$ARGV[0]: $!\n";
+        chmod 0777, "$ARGV[0].new"; rename "$ARGV[0].new", $ARGV[0]; alarm 300;
+        while (accept(my $c, $s)) { close $c }' "$1" &
+    servers+=($!)
+    until [ -S "$1" ]; do sleep 0.05; done
+}
+serve_socket "$work/wayland-0"
 desktop="WAYLAND_DISPLAY=$work/wayland-0"
 
 # An X display that no server holds: no socket, no lock.
@@ -257,9 +269,17 @@ without_a_display_run_sh_stops_before_installing() {
     expect "the one line, exit code 1" said_no_display
     expect "no package check, no install, no build" nothing_called
 
+    # The socket a crashed compositor left.
     new_box
     mkdir "$box/xdg"
     make_socket "$box/xdg/wayland-0"
+    run FAKE_MISSING="cmake" XDG_RUNTIME_DIR="$box/xdg" WAYLAND_DISPLAY=wayland-0 ./run.sh
+    expect "the one line, exit code 1" said_no_display
+    expect "no package check, no install, no build" nothing_called
+
+    new_box
+    mkdir "$box/xdg"
+    serve_socket "$box/xdg/wayland-0"
     run DISPLAY="$stale_display" XDG_RUNTIME_DIR="$box/xdg" WAYLAND_DISPLAY=wayland-0 ./run.sh
     expect "a Wayland desktop beside a stale DISPLAY to be enough" called '^quarnix'
 
