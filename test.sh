@@ -4,8 +4,8 @@
 # the formatting check. Window pictures land in build/screens/, on scaled screens in
 # build/screens@1.5x/ and build/screens@2x/, and in one folder per style and desktop look
 # (build/screens-<style>/ ...). Pass a ctest regular expression to run one area, e.g.
-# ./test.sh Gta3; that form skips the sanitizer build and the format check, and fails when the
-# expression matches no test.
+# ./test.sh Gta3; that form skips the sanitizer build and the format check, and fails, saying
+# so in one line, when the expression matches no test.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,6 +29,13 @@ configure=(-DCMAKE_BUILD_TYPE=Debug -DQUARNIX_TESTS=ON -DQUARNIX_WERROR=ON)
 if [ $# -gt 0 ]; then
     cmake -S . -B build "${configure[@]}" >/dev/null
     cmake --build build -j"$jobs"
+    # Most test names are the GoogleTest cases, which ctest learns from the built test programs
+    # only: a pattern can be checked only now, against the names as ctest itself matches them.
+    listed="$(ctest --test-dir build -N -R "$1")" || true
+    if ! grep -q '^Total Tests: [1-9]' <<<"$listed"; then
+        echo "No test matches '$1'; ctest --test-dir build -N lists them all." >&2
+        exit 1
+    fi
     ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -R "$1"
     exit 0
 fi

@@ -82,7 +82,16 @@ if [ "$1" = --build ] && [ -n "${FAKE_BUILD_OUTPUT:-}" ]; then
     fi
 fi
 EOF
-for tool in ctest clang-format git; do
+cat >"$work/fake/ctest" <<'EOF'
+#!/bin/bash
+# Knows a few tests; -N -R PATTERN counts those that match.
+echo "ctest $*" >>"$FAKE_CALLS"
+if [[ " $* " == *" -N "* ]]; then
+    echo "Total Tests: $(printf '%s\n' Gta3Pickups.Rows MailtoAddress.Spaces ComposerGui.Tab |
+        grep -cE -- "${!#}")"
+fi
+EOF
+for tool in clang-format git; do
     cat >"$work/fake/$tool" <<'EOF'
 #!/bin/bash
 echo "${0##*/} $*" >>"$FAKE_CALLS"
@@ -355,6 +364,14 @@ arguments_that_are_not_understood_are_refused() {
     new_box
     run ./test.sh 'Mailto|Composer'
     expect "the one pattern to reach ctest" called '^ctest .*-R Mailto\|Composer$'
+
+    new_box
+    run ./test.sh NoSuchPattern
+    expect "a plain failure" failed_with_code
+    expect "one line naming the pattern and how to list the tests" \
+        test "$(cat "$box/out" "$box/err")" = \
+        "No test matches 'NoSuchPattern'; ctest --test-dir build -N lists them all."
+    expect "no test run" not called '^ctest .*--output-on-failure'
 }
 
 the_install_prints_one_line_per_step() {
