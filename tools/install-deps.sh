@@ -89,11 +89,44 @@ mkdir -p "$(dirname "$log")"
 log="$(cd "$(dirname "$log")" && pwd)/${log##*/}"
 : >"$log"
 
+# On a terminal, one line that apt's reports keep rewriting ("dlstatus:3:24.6:Retrieving file 3
+# of 12", "pmstatus:jq:46.1:Unpacking jq (amd64)"), so that a slow download is not taken for a
+# hang; the lines between the steps name them. Cut to the terminal's width, else it would wrap.
+show_progress() {
+    local kind field percent what step="" line width
+    width="$(stty size <&1 2>/dev/null)" || true
+    width="${width#* }"
+    [[ "$width" =~ ^[0-9]+$ ]] && [ "$width" -ge 20 ] || width=80
+    while IFS=: read -r kind field percent what; do
+        # A package of another architecture comes as "name:arch".
+        [[ "$percent" =~ ^[0-9] ]] || IFS=: read -r percent what <<<"$what"
+        case "$kind" in
+            step) step="$field" line="$field ..." ;;
+            dlstatus) line="$step ${percent%%.*}%: $what" ;;
+            pmstatus) step=Installing line="Installing ${percent%%.*}%: $what" ;;
+            *) continue ;;
+        esac
+        printf '\r\033[K%s' "${line:0:width-1}"
+    done
+    printf '\r\033[K'
+}
+
 echo "Installing them with apt-get (log: $log) ..."
 # env, because sudo drops DEBIAN_FRONTEND from the caller's environment.
-apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o Dpkg::Use-Pty=0)
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o Dpkg::Use-Pty=0)
 status=0
-{ "${apt[@]}" update && "${apt[@]}" install -y "${missing[@]}"; } >>"$log" 2>&1 || status=$?
+if [ -t 1 ]; then
+    # apt reports to a descriptor of its own, and sudo passes on none past stderr: its output
+    # goes to stderr, into the log, and its reports to stdout.
+    apt=("${as_root[@]}" sh -c 'exec "$@" 3>&1 1>&2' sh "${apt[@]}" -o APT::Status-Fd=3)
+    {
+        echo "step:Updating the package lists" && "${apt[@]}" update &&
+            echo "step:Downloading" && "${apt[@]}" install -y "${missing[@]}"
+    } 2>>"$log" | show_progress || status=$?
+else
+    apt=("${as_root[@]}" "${apt[@]}")
+    { "${apt[@]}" update && "${apt[@]}" install -y "${missing[@]}"; } >>"$log" 2>&1 || status=$?
+fi
 if [ "$status" -ne 0 ]; then
     {
         echo "Installing the packages failed (apt-get exit code $status). The end of $log:"

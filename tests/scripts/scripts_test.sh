@@ -44,11 +44,18 @@ printf 'install ok installed'
 EOF
 cat >"$work/fake/apt-get" <<'EOF'
 #!/bin/bash
-# As chatty as the real one; with $FAKE_APT_FAIL set, the install step fails at the end.
+# As chatty as the real one, and it reports how far it is where asked to; with $FAKE_APT_FAIL
+# set, the install step fails at the end.
 echo "apt-get $*" >>"$FAKE_CALLS"
 step=update
 [[ " $* " == *" install "* ]] && step=install
 for i in $(seq 200); do echo "apt-get $step output line $i"; done
+for arg in "$@"; do
+    if [[ "$arg" == APT::Status-Fd=* ]]; then
+        echo "dlstatus:1:50.0000:Retrieving file 1 of 2" >&"${arg#*=}"
+        [ "$step" = update ] || echo "pmstatus:cmake:75.0000:Unpacking cmake (amd64)" >&"${arg#*=}"
+    fi
+done
 if [ "$step" = install ] && [ -n "${FAKE_APT_FAIL:-}" ]; then
     echo "E: Unable to fetch some archives" >&2
     exit 100
@@ -99,7 +106,7 @@ EOF
 done
 chmod 755 "$work"/fake/* "$work"/sudo/*
 # The real tools the scripts use, and no others: no sudo unless a case adds it.
-for tool in bash cat chmod dirname env grep id mkdir mktemp nproc perl seq stat tail; do
+for tool in bash cat chmod dirname env grep id mkdir mktemp nproc perl seq sh stat stty tail; do
     ln -s "$(command -v "$tool")" "$work/sys/$tool"
 done
 
@@ -385,6 +392,15 @@ the_install_prints_one_line_per_step() {
         run FAKE_MISSING="cmake" "$desktop" --sudo ./$command
         expect "success of $command" test "$rc" -eq 0
         expect "at most 4 lines from $command" printed_lines 4
+        expect "apt-get's whole output in $log" grep -qs "install output line 200" "$box/$log"
+        expect "no progress off a terminal from $command" not said '%'
+
+        # On a terminal, apt's reports on one line that is rewritten.
+        new_box
+        run FAKE_MISSING="cmake" "$desktop" --sudo "$(command -v script)" -qec "./$command" /dev/null
+        expect "success of $command on a terminal" test "$rc" -eq 0
+        expect "the progress from $command" said 'Installing 75%: Unpacking cmake \(amd64\)'
+        expect "at most 4 lines from $command on a terminal" printed_lines 4
         expect "apt-get's whole output in $log" grep -qs "install output line 200" "$box/$log"
 
         new_box
