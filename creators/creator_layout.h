@@ -33,8 +33,9 @@ struct BottomRow {
 };
 
 // Where a weapon or item creator declares "lblcodename" and "lblammo" beside their boxes.
-// Labels take no focus, so the tab order is the same either way; each window keeps the order
-// it has always had.
+// Labels take no focus and overlap no box, so the tab order and what is drawn are the same
+// either way; it is the order in which each window lists its controls, and the tests of each
+// game check that list name by name.
 enum class LabelOrder {
     BeforeEachBox,   // label, box, label, box
     AfterEachBox,    // box, label, box, label

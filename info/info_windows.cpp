@@ -75,7 +75,7 @@ forms::WindowDef aboutProgram() {
             "Quarnix is a free tool to help people with generating main.scm code. I created it "
             "purely for this purpose.",
             2);
-    // "responible" is how the program has always spelt it.
+    // The author's own words, in the first person: they stand as written, "responible" too.
     c.label("lblreliability",
             "I cannot be held responible for any damage caused to your computer or the files "
             "stored within it. I did not create this program for that purpose.",
@@ -133,7 +133,7 @@ forms::WindowDef thanks() {
     forms::WindowDef def = window("frmthanks", "Quarnix | Thanks", 4665, 3855);
     Column c(def.layout);
     c.label("lblthanks", "Thanks", 1);
-    // "develpoment" is how the program has always spelt it.
+    // The author's own words, in the first person: they stand as written, "develpoment" too.
     c.label("lblthanks1",
             "I would like to thank several people for helping me throughout the develpoment of "
             "this program.",

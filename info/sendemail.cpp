@@ -40,7 +40,7 @@ forms::ControlDecl field(std::string name, int index, std::string text, bool rea
     return box;
 }
 
-// The five labels are one control array, all named Label1; nothing refers to them.
+// The five captions share the name Label1: nothing looks them up, so none needs its own.
 forms::ControlDecl caption(const char* text, int top) {
     return forms::label("Label1", text, {kMargin, top + forms::kLabelDrop, kLabelWidth, kTextLine});
 }

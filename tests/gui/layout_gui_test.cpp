@@ -27,8 +27,8 @@ namespace {
 
 using testsupport::QtApp;
 
-// The widgets of a window that stand for its declared controls (a control array such as the
-// composer's five "Label1" labels counts five times).
+// The widgets of a window that stand for its declared controls (a name that several controls
+// share, as the composer's five "Label1" captions do, counts each of them).
 std::vector<QWidget*> declaredWidgets(QWidget* top, const forms::WindowLayout& layout) {
     std::set<QString> names;
     for (const auto& decl : layout.controls) {
