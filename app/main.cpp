@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     // The runtime decides when the program ends (the last shown window, or an exit
     // confirmation), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
-    forms::qt::applyProgramFont();
+    // The splash draws only its picture: it goes up first, and the font is fitted after it.
+    forms::qt::applyProgramFontAfterFirstFrame();
 
     forms::qt::QtBackend backend;
     forms::Forms forms(backend);

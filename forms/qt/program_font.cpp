@@ -4,9 +4,14 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "forms/qt/layout_style.h"
 #include "forms/qt/twips.h"
@@ -21,58 +26,184 @@ std::optional<QFont>& fitted() {
     return font;
 }
 
-// The desktop's font at the largest size whose text takes no more room than the layouts give.
-QFont fitLayoutText(QFont font) {
-    // Pixel sizes, not points: the layouts are in pixels at 96 DPI whatever the desktop's
-    // logical DPI, and Qt scales both for high-DPI screens alike.
-    const int nominal = px(kLayoutText.sizeTwips);
-    const double lineHeight = kLayoutText.lineHeightTwips / 15.0;
-    const double letterSpan = kLayoutText.letterSpanTwips / 15.0;
-    const QString letters = QString::fromLatin1(kLetterSpanSample);
-    for (int size = nominal; size >= kControlMetrics.smallestText; --size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
-        if (metrics.height() <= lineHeight && metrics.lineSpacing() <= lineHeight &&
-            metrics.horizontalAdvance(letters) <= letterSpan) {
-            return font;
-        }
-    }
+// The desktop's font, kept while the fitting is put off until the first frame is up.
+std::optional<QFont>& pendingDesktopFont() {
+    static std::optional<QFont> font;
     return font;
 }
 
-}  // namespace
+// Windows shown before the font was fitted, to be given it when it is.
+std::vector<QPointer<QWidget>>& waitingWindows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
 
-void applyProgramFont() {
-    // A family made to the metrics of the one the layouts were drawn for fits them best at
-    // full size; otherwise the desktop's default family, made small enough to fit.
-    const QFont desktop = QApplication::font();
-    QFont best = fitLayoutText(desktop);
-    for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-        QFont metricCompatible = desktop;
-        metricCompatible.setFamilies({family});
-        if (QFontInfo(metricCompatible).family() != family) {
-            continue;  // not installed; fontconfig gave a substitute
-        }
-        metricCompatible = fitLayoutText(metricCompatible);
-        if (metricCompatible.pixelSize() > best.pixelSize()) {
-            best = metricCompatible;
-        }
-        break;
+// Pixel sizes, not points: the layouts are in pixels at 96 DPI whatever the desktop's logical
+// DPI, and Qt scales both for high-DPI screens alike.
+int nominalSize() {
+    return px(kLayoutText.sizeTwips);
+}
+
+// The room a line of layout text takes in a font at its set size, against the room the layouts
+// give it.
+struct Measure {
+    double height;
+    double lineSpacing;
+    double letterSpan;
+
+    static constexpr double kLineHeight = kLayoutText.lineHeightTwips / 15.0;
+    static constexpr double kLetterSpan = kLayoutText.letterSpanTwips / 15.0;
+
+    explicit Measure(const QFont& font) {
+        static const QString letters = QString::fromLatin1(kLetterSpanSample);
+        const QFontMetricsF metrics(font);
+        height = metrics.height();
+        lineSpacing = metrics.lineSpacing();
+        letterSpan = metrics.horizontalAdvance(letters);
     }
+    bool fits() const {
+        return height <= kLineHeight && lineSpacing <= kLineHeight && letterSpan <= kLetterSpan;
+    }
+    // How far the text overshoots its room, as a factor.
+    double overshoot() const {
+        return std::max(
+            {height / kLineHeight, lineSpacing / kLineHeight, letterSpan / kLetterSpan});
+    }
+};
+
+// The font at the largest size whose text takes no more room than the layouts give, or at
+// the smallest size if none does.
+QFont fitLayoutText(QFont font) {
+    const int nominal = nominalSize();
+    const int smallest = kControlMetrics.smallestText;
+    font.setPixelSize(nominal);
+    const Measure atNominal(font);
+    if (atNominal.fits()) {
+        return font;
+    }
+    // Each size tried loads a font engine. Metrics grow with the pixel size, so the overshoot
+    // at the nominal size names the size to try first; from there the search steps up while
+    // the next size fits, or down until one does.
+    const auto fits = [&](int size) {
+        font.setPixelSize(size);
+        return size == smallest || Measure(font).fits();
+    };
+    int size = std::clamp(static_cast<int>(nominal / atNominal.overshoot()), smallest, nominal - 1);
+    if (fits(size)) {
+        while (size + 1 < nominal && fits(size + 1)) {
+            ++size;
+        }
+    } else {
+        do {
+            --size;
+        } while (!fits(size));
+    }
+    font.setPixelSize(size);
+    return font;
+}
+
+// The desktop's font in a family made to the metrics of the one the layouts were drawn for,
+// if one is installed.
+std::optional<QFont> metricCompatible(const QFont& desktop) {
+    for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
+        QFont font = desktop;
+        font.setFamilies({family});
+        // At the size measured first, so that the font engine loaded here serves that too.
+        font.setPixelSize(nominalSize());
+        if (QFontInfo(font).family() == family) {
+            return font;
+        }
+        // not installed; fontconfig gave a substitute
+    }
+    return std::nullopt;
+}
+
+// A metric-compatible family fits the layouts best at full size; otherwise the desktop's
+// family, made small enough to fit. The desktop's family is kept where it fits as well. Only
+// the sizes that decide this are measured: none below a family that fits at full size.
+QFont chooseFont(const QFont& desktop) {
+    QFont own = desktop;
+    own.setPixelSize(nominalSize());
+    if (Measure(own).fits()) {
+        return own;  // nothing fits at a larger size
+    }
+    const std::optional<QFont> compatible = metricCompatible(desktop);
+    if (compatible && Measure(*compatible).fits()) {
+        return *compatible;  // larger than any size the desktop's family fits at
+    }
+    own = fitLayoutText(desktop);
+    if (!compatible) {
+        return own;
+    }
+    const QFont other = fitLayoutText(*compatible);
+    return other.pixelSize() > own.pixelSize() ? other : own;
+}
+
+void fitProgramFont(const QFont& desktop) {
+    QFont best = chooseFont(desktop);
     // Every property is the program's own, so that none falls through to a font that a theme
     // gives a kind of control (a bold menu bar, a wider list font).
     best.setResolveMask(QFont::AllPropertiesResolved);
     fitted() = best;
+    pendingDesktopFont().reset();
     QApplication::setFont(best);
+    for (const QPointer<QWidget>& window : std::exchange(waitingWindows(), {})) {
+        if (window) {
+            window->setFont(best);
+        }
+    }
+}
+
+// Fits the font once the first window has been exposed and has drawn its first frame.
+class FirstFrameWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window != nullptr && window->isExposed()) {
+                // The window draws as this event reaches it; the fitting follows that.
+                QTimer::singleShot(0, QCoreApplication::instance(), &fitPendingProgramFont);
+                QCoreApplication::instance()->removeEventFilter(this);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void applyProgramFont() {
+    fitProgramFont(QApplication::font());
+}
+
+void applyProgramFontAfterFirstFrame() {
+    // The desktop's font as the platform theme hands it out now: some themes change it once
+    // the first window is up, and the font fitted is the one the program started with.
+    pendingDesktopFont() = QApplication::font();
+    QCoreApplication::instance()->installEventFilter(
+        new FirstFrameWatch(QCoreApplication::instance()));
+}
+
+void fitPendingProgramFont() {
+    if (const std::optional<QFont> desktop = pendingDesktopFont()) {
+        fitProgramFont(*desktop);
+    }
 }
 
 QFont programFont() {
+    fitPendingProgramFont();
     return fitted().value_or(QApplication::font());
 }
 
 void holdProgramFont(QWidget* window) {
     if (fitted()) {
         window->setFont(*fitted());
+    } else if (pendingDesktopFont()) {
+        waitingWindows().emplace_back(window);
     }
 }
 

@@ -18,7 +18,16 @@ namespace forms::qt {
 // font, for what is drawn outside the windows.
 void applyProgramFont();
 
-// The fitted font (the application's font until applyProgramFont has run).
+// The same fitting put off until the first window has drawn its first frame, fitted to the
+// desktop's font as it is now. Fitting the first font loads the desktop's font database, work
+// that a window drawing no text (the splash) does not wait for; a window that draws text fits
+// it first with fitPendingProgramFont, and one built before holds the font once it is fitted.
+void applyProgramFontAfterFirstFrame();
+
+// Fits the font now if its fitting was put off and has not happened yet.
+void fitPendingProgramFont();
+
+// The fitted font (the application's font until the font is fitted).
 QFont programFont();
 
 // Gives a window the program's font as its own. A platform theme (GNOME's, Plasma's, qt6ct)

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <stdexcept>
 
 #include "forms/qt/control_builders.h"
@@ -23,6 +24,13 @@ QRect toPixels(const Rect& r) {
     return QRect(px(r.x), px(r.y), px(r.width), px(r.height));
 }
 
+// A window of pictures alone (the splash) draws no text, so it need not wait for the font.
+bool drawsText(const WindowLayout& layout) {
+    return !layout.menus.empty() ||
+           std::any_of(layout.controls.cbegin(), layout.controls.cend(),
+                       [](const ControlDecl& decl) { return decl.kind != Kind::Image; });
+}
+
 }  // namespace
 
 QtWindow::QtWindow(const WindowLayout& layout, EventSink& sink, Desktop& desktop)
@@ -31,6 +39,9 @@ QtWindow::QtWindow(const WindowLayout& layout, EventSink& sink, Desktop& desktop
     EventSink* events = &sink;
     top_ = new FormWidget(desktop, [events, name] { events->closeRequested(name); });
     top_->setObjectName(qs(name));
+    if (drawsText(layout)) {
+        fitPendingProgramFont();
+    }
     holdProgramFont(top_);
     top_->setAttribute(Qt::WA_DeleteOnClose, false);
     if (layout.borderless) {
