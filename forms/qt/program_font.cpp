@@ -184,6 +184,7 @@ void applyProgramFontAfterFirstFrame() {
     // The desktop's font as the platform theme hands it out now: some themes change it once
     // the first window is up, and the font fitted is the one the program started with.
     pendingDesktopFont() = QApplication::font();
+    fitted().reset();
     QCoreApplication::instance()->installEventFilter(
         new FirstFrameWatch(QCoreApplication::instance()));
 }
