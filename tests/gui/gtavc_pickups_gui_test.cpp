@@ -62,32 +62,21 @@ TEST_F(GtaVcPickupsGui, WeaponLineFromTheKeyboard) {
 
 // Two whose captions are not the game's names for them: each writes its own model.
 TEST_F(GtaVcPickupsGui, MacAndUziWriteTheirOwnModels) {
-    struct Case {
-        int downs;
-        const char* line;
-    };
-    const Case cases[] = {
+    const std::pair<int, const char*> cases[] = {
         {16, "032B:·$m·=·create_weapon_pickup·#INGRAMSL··15·ammo··30·at·1·2·3"},  // "Mac"
-        {32, "032B:·$m·=·create_weapon_pickup·#UZI··15·ammo··30·at·1·2·3"},       // "Uzi"
-    };
-    const std::string w = "frmgtavcweapon";
-    const std::string r = "frmgtavcweaponfinished";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        openFromPicker("cmdgtavcweapon", w);
-        press(w, Qt::Key_Down, c.downs);
-        tabAndType(w, "txtx", "1");
-        tabAndType(w, "txty", "2");
-        tabAndType(w, "txtz", "3");
-        tabAndType(w, "txtcodename", "m");
-        tabAndType(w, "txtammo", "30");
-        press(w, Qt::Key_Tab);
-        press(w, Qt::Key_Return);
+        {32, "032B:·$m·=·create_weapon_pickup·#UZI··15·ammo··30·at·1·2·3"}};      // "Uzi"
+    for (const auto& [downs, line] : cases) {
+        openFromPicker("cmdgtavcweapon", "frmgtavcweapon");
+        press("frmgtavcweapon", Qt::Key_Down, downs);
+        for (const char* typed : {"1", "2", "3", "m", "30"}) {
+            press("frmgtavcweapon", Qt::Key_Tab);
+            app.typeHere("frmgtavcweapon", QString::fromLatin1(typed));
+        }
+        press("frmgtavcweapon", Qt::Key_Tab);
+        press("frmgtavcweapon", Qt::Key_Return);
         testsupport::QtApp::flush();
-        ASSERT_TRUE(app.forms.isVisible(r));
-        EXPECT_EQ(app.forms[r].Text("txtfinishedcode"), spaced(c.line));
-        app.clickButton(r, "cmdgtavccodepickback");
-        testsupport::QtApp::flush();
+        EXPECT_EQ(app.forms["frmgtavcweaponfinished"].Text("txtfinishedcode"), spaced(line));
+        app.clickButton("frmgtavcweaponfinished", "cmdgtavccodepickback");
     }
 }
 

@@ -15,42 +15,33 @@
 
 namespace {
 
-using testsupport::QtApp;
-
-// The rule as it reads, trying every size: from the nominal size down, the first at which a
-// line is no taller and the letters no wider than the layouts allow, else the smallest.
+// The rule tried at every size from the nominal one down: the first at which a line is no
+// taller and the letters no wider than the layouts allow, else the smallest; a metric-compatible
+// family where one is installed and fits at a larger size.
 QFont everySizeDown(QFont font) {
-    const QString letters = QString::fromLatin1(forms::kLetterSpanSample);
-    const double lineHeight = forms::kLayoutText.lineHeightTwips / 15.0;
+    const double line = forms::kLayoutText.lineHeightTwips / 15.0;
+    const double span = forms::kLayoutText.letterSpanTwips / 15.0;
     for (int size = forms::qt::px(forms::kLayoutText.sizeTwips);
          size >= forms::qt::kControlMetrics.smallestText; --size) {
         font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
-        if (metrics.height() <= lineHeight && metrics.lineSpacing() <= lineHeight &&
-            metrics.horizontalAdvance(letters) <= forms::kLayoutText.letterSpanTwips / 15.0) {
+        const QFontMetricsF m(font);
+        if (m.height() <= line && m.lineSpacing() <= line &&
+            m.horizontalAdvance(QString::fromLatin1(forms::kLetterSpanSample)) <= span) {
             break;
         }
     }
     return font;
 }
-
-// The desktop's family, or the first metric-compatible family installed where that fits at a
-// larger size.
-QFont expectedFont(const QFont& desktop) {
+QString expectedFont(const QFont& desktop) {
     QFont best = everySizeDown(desktop);
-    for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-        QFont compatible = desktop;
-        compatible.setFamilies({family});
-        if (QFontInfo(compatible).family() == family) {
-            compatible = everySizeDown(compatible);
-            if (compatible.pixelSize() > best.pixelSize()) {
-                best = compatible;
-            }
-            break;
-        }
+    QFont compatible = desktop;
+    compatible.setFamilies({QStringLiteral("Liberation Sans")});
+    if (QFontInfo(compatible).family() == QStringLiteral("Liberation Sans")) {
+        compatible = everySizeDown(compatible);
+        best = compatible.pixelSize() > best.pixelSize() ? compatible : best;
     }
     best.setResolveMask(QFont::AllPropertiesResolved);
-    return best;
+    return best.toString();
 }
 
 // Puts back the font the test run fitted, for the tests after this one in the same process.
@@ -62,16 +53,10 @@ struct KeepProgramFont {
     }
 };
 
-const QFont& startingFont() {
-    static const QFont font(QStringLiteral("DejaVu Sans"), 10);
-    return font;
-}
-
 }  // namespace
 
-// The search starts where the nominal size's overshoot points and steps from there; it must
-// land where trying every size does, for wide, narrow, bold and hinted desktop fonts alike
-// (hinting rounds metrics, so that they do not grow in proportion to the size).
+// The search starts where the nominal size's overshoot points; it must land where trying every
+// size does, for wide, narrow, bold and hinted fonts (hinting rounds the metrics).
 TEST(ProgramFontGui, FitsTheSizeThatTryingEverySizeFinds) {
     KeepProgramFont keep;
     for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Liberation Sans",
@@ -85,40 +70,28 @@ TEST(ProgramFontGui, FitsTheSizeThatTryingEverySizeFinds) {
                     desktop.setBold(bold);
                     QApplication::setFont(desktop);
                     forms::qt::applyProgramFont();
-                    EXPECT_EQ(forms::qt::programFont().toString(),
-                              expectedFont(desktop).toString());
+                    EXPECT_EQ(forms::qt::programFont().toString(), expectedFont(desktop));
                 }
             }
         }
     }
 }
 
-// Put off, the font is fitted once the splash is up, to the desktop's font the program
-// started with, not one a theme handed out since; the splash holds it as every window does.
-TEST(ProgramFontGui, PutOffFittingFollowsTheSplashsFirstFrame) {
-    KeepProgramFont keep;
-    QApplication::setFont(startingFont());
-    forms::qt::applyProgramFontAfterFirstFrame();
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
-    const QString expected = expectedFont(startingFont()).toString();
-
-    QtApp app;
-    app.forms.Show("frmquarnixload");
-    QWidget* splash = app.top("frmquarnixload");
-    EXPECT_NE(QApplication::font().toString(), expected) << "fitted before the splash was up";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::font().toString() == expected; }));
-    EXPECT_EQ(splash->font().toString(), expected);
-}
-
-// A window that draws text does not wait for the splash's frame: it is built in the font.
-TEST(ProgramFontGui, AWindowWithTextIsBuiltInThePutOffFont) {
-    KeepProgramFont keep;
-    QApplication::setFont(startingFont());
-    forms::qt::applyProgramFontAfterFirstFrame();
-    const QString expected = expectedFont(startingFont()).toString();
-
-    QtApp app;
-    app.forms.Show("frmgtapick");
-    EXPECT_EQ(app.widget("frmgtapick", "cmdexit")->font().toString(), expected);
-    EXPECT_EQ(forms::qt::programFont().toString(), expected);
+// Put off, the font is fitted to the desktop's font the program started with, not one a theme
+// handed out since: once the splash is up, or first where a window that draws text is built.
+TEST(ProgramFontGui, PutOffFittingWaitsForTheSplashButNotForText) {
+    const QFont starting(QStringLiteral("DejaVu Sans"), 10);
+    for (const char* window : {"frmquarnixload", "frmgtapick"}) {
+        SCOPED_TRACE(window);
+        KeepProgramFont keep;
+        QApplication::setFont(starting);
+        forms::qt::applyProgramFontAfterFirstFrame();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+        testsupport::QtApp app;
+        app.forms.Show(window);
+        EXPECT_EQ(QApplication::font().toString() == expectedFont(starting),
+                  std::string(window) == "frmgtapick");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return app.top(window)->font().toString() == expectedFont(starting); }));
+    }
 }

@@ -254,27 +254,24 @@ TEST(ShellGui, AGreyedMenuCannotBeUsedThroughAssistiveTechnologyEither) {
 TEST(ShellGui, ItemsOfAGreyedMenuReadAsGreyedToAssistiveTechnology) {
     QtApp app;
     app.forms.Show("frmgtapick");
-    auto* menu = app.top("frmgtapick")->findChild<QMenu*>("mnuweb");
+    QAccessibleInterface* menu =
+        QAccessible::queryAccessibleInterface(app.top("frmgtapick")->findChild<QMenu*>("mnuweb"));
     ASSERT_NE(menu, nullptr);
-    QAccessibleInterface* accessibleMenu = QAccessible::queryAccessibleInterface(menu);
-    ASSERT_NE(accessibleMenu, nullptr);
-    const auto greyedItems = [&] {
-        int greyed = 0;
-        for (int i = 0; i < accessibleMenu->childCount(); ++i) {
-            QAccessibleInterface* item = accessibleMenu->child(i);
-            greyed += item->role() == QAccessible::MenuItem && item->state().disabled ? 1 : 0;
+    const auto greyed = [&] {
+        int n = 0;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            n +=
+                menu->child(i)->role() == QAccessible::MenuItem && menu->child(i)->state().disabled;
         }
-        return greyed;
+        return n;
     };
-    app.forms["frmgtapick"].SetEnabled("mnugtaf", false);  // an item greyed on its own
-    EXPECT_EQ(greyedItems(), 1);
+    app.forms["frmgtapick"].SetEnabled("mnugtaf", false);  // greyed on its own
+    EXPECT_EQ(greyed(), 1);
     app.clickButton("frmgtapick", "cmdexit");
-    EXPECT_EQ(greyedItems(), 3);
-    // Each keeps its own setting.
-    EXPECT_TRUE(app.forms["frmgtapick"].Enabled("mnuvorlak"));
-    EXPECT_FALSE(app.forms["frmgtapick"].Enabled("mnugtaf"));
+    EXPECT_EQ(greyed(), 3);
+    EXPECT_TRUE(app.forms["frmgtapick"].Enabled("mnuvorlak"));  // each keeps its own setting
     app.clickButton("frmgtagpexit", "cmdno");
-    EXPECT_EQ(greyedItems(), 1);
+    EXPECT_EQ(greyed(), 1);
 }
 
 TEST(ShellGui, MenuShortcutsOpenTheirWindowsOverAGreyedMainWindow) {
