@@ -71,16 +71,11 @@ struct Measure {
     }
 };
 
-// The font at the largest size whose text takes no more room than the layouts give, or at
-// the smallest size if none does.
-QFont fitLayoutText(QFont font) {
+// The font, too large at the nominal size by `atNominal`, at the largest size below it whose
+// text takes no more room than the layouts give, or at the smallest size if none does.
+QFont fitBelowNominal(QFont font, const Measure& atNominal) {
     const int nominal = nominalSize();
     const int smallest = kControlMetrics.smallestText;
-    font.setPixelSize(nominal);
-    const Measure atNominal(font);
-    if (atNominal.fits()) {
-        return font;
-    }
     // Each size tried loads a font engine. Metrics grow with the pixel size, so the overshoot
     // at the nominal size names the size to try first; from there the search steps up while
     // the next size fits, or down until one does.
@@ -124,18 +119,20 @@ std::optional<QFont> metricCompatible(const QFont& desktop) {
 QFont chooseFont(const QFont& desktop) {
     QFont own = desktop;
     own.setPixelSize(nominalSize());
-    if (Measure(own).fits()) {
+    const Measure ownAtNominal(own);
+    if (ownAtNominal.fits()) {
         return own;  // nothing fits at a larger size
     }
     const std::optional<QFont> compatible = metricCompatible(desktop);
-    if (compatible && Measure(*compatible).fits()) {
+    if (!compatible) {
+        return fitBelowNominal(own, ownAtNominal);
+    }
+    const Measure compatibleAtNominal(*compatible);
+    if (compatibleAtNominal.fits()) {
         return *compatible;  // larger than any size the desktop's family fits at
     }
-    own = fitLayoutText(desktop);
-    if (!compatible) {
-        return own;
-    }
-    const QFont other = fitLayoutText(*compatible);
+    own = fitBelowNominal(own, ownAtNominal);
+    const QFont other = fitBelowNominal(*compatible, compatibleAtNominal);
     return other.pixelSize() > own.pixelSize() ? other : own;
 }
 
