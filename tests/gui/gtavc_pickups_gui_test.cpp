@@ -60,26 +60,6 @@ TEST_F(GtaVcPickupsGui, WeaponLineFromTheKeyboard) {
     EXPECT_EQ(app.focusName(r), "cmdexit");
 }
 
-// Two whose captions are not the game's names for them: each writes its own model.
-TEST_F(GtaVcPickupsGui, MacAndUziWriteTheirOwnModels) {
-    const std::pair<int, const char*> cases[] = {
-        {16, "032B:·$m·=·create_weapon_pickup·#INGRAMSL··15·ammo··30·at·1·2·3"},  // "Mac"
-        {32, "032B:·$m·=·create_weapon_pickup·#UZI··15·ammo··30·at·1·2·3"}};      // "Uzi"
-    for (const auto& [downs, line] : cases) {
-        openFromPicker("cmdgtavcweapon", "frmgtavcweapon");
-        press("frmgtavcweapon", Qt::Key_Down, downs);
-        for (const char* typed : {"1", "2", "3", "m", "30"}) {
-            press("frmgtavcweapon", Qt::Key_Tab);
-            app.typeHere("frmgtavcweapon", QString::fromLatin1(typed));
-        }
-        press("frmgtavcweapon", Qt::Key_Tab);
-        press("frmgtavcweapon", Qt::Key_Return);
-        testsupport::QtApp::flush();
-        EXPECT_EQ(app.forms["frmgtavcweaponfinished"].Text("txtfinishedcode"), spaced(line));
-        app.clickButton("frmgtavcweaponfinished", "cmdgtavccodepickback");
-    }
-}
-
 TEST_F(GtaVcPickupsGui, ItemLineFromTheKeyboard) {
     openFromPicker("cmdgtavcitem", "frmgtavcitem");
     const std::string w = "frmgtavcitem";

@@ -229,6 +229,7 @@ TEST(ShellGui, ShortcutsOfAGreyedMenuDoNothing) {
 TEST(ShellGui, AGreyedMenuCannotBeUsedThroughAssistiveTechnologyEither) {
     QtApp app;
     app.forms.Show("frmgtapick");
+    app.forms["frmgtapick"].SetEnabled("mnuversion", false);  // an item greyed on its own
     app.clickButton("frmgtapick", "cmdexit");
     // A screen reader presses menu items through the accessibility interface, whatever the
     // state of the menu's title.
@@ -238,6 +239,8 @@ TEST(ShellGui, AGreyedMenuCannotBeUsedThroughAssistiveTechnologyEither) {
     ASSERT_NE(accessibleMenu, nullptr);
     int pressed = 0;
     for (int i = 0; i < accessibleMenu->childCount(); ++i) {
+        // It reads them as greyed, not as available, while their title is greyed.
+        EXPECT_TRUE(accessibleMenu->child(i)->state().disabled) << i;
         QAccessibleActionInterface* item = accessibleMenu->child(i)->actionInterface();
         if (item != nullptr &&
             item->actionNames().contains(QAccessibleActionInterface::pressAction())) {
@@ -249,29 +252,10 @@ TEST(ShellGui, AGreyedMenuCannotBeUsedThroughAssistiveTechnologyEither) {
     QtApp::flush();
     EXPECT_FALSE(app.forms.isLoaded("frmaboutprogram"));
     EXPECT_TRUE(app.openedUrls.empty());
-}
-
-TEST(ShellGui, ItemsOfAGreyedMenuReadAsGreyedToAssistiveTechnology) {
-    QtApp app;
-    app.forms.Show("frmgtapick");
-    QAccessibleInterface* menu =
-        QAccessible::queryAccessibleInterface(app.top("frmgtapick")->findChild<QMenu*>("mnuweb"));
-    ASSERT_NE(menu, nullptr);
-    const auto greyed = [&] {
-        int n = 0;
-        for (int i = 0; i < menu->childCount(); ++i) {
-            n +=
-                menu->child(i)->role() == QAccessible::MenuItem && menu->child(i)->state().disabled;
-        }
-        return n;
-    };
-    app.forms["frmgtapick"].SetEnabled("mnugtaf", false);  // greyed on its own
-    EXPECT_EQ(greyed(), 1);
-    app.clickButton("frmgtapick", "cmdexit");
-    EXPECT_EQ(greyed(), 3);
-    EXPECT_TRUE(app.forms["frmgtapick"].Enabled("mnuvorlak"));  // each keeps its own setting
+    // With the title enabled again, each item is as its own setting says.
     app.clickButton("frmgtagpexit", "cmdno");
-    EXPECT_EQ(greyed(), 1);
+    EXPECT_FALSE(accessibleMenu->child(0)->state().disabled);
+    EXPECT_TRUE(accessibleMenu->child(1)->state().disabled);
 }
 
 TEST(ShellGui, MenuShortcutsOpenTheirWindowsOverAGreyedMainWindow) {
